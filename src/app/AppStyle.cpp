@@ -1,0 +1,13 @@
+#include "AppStyle.h"
+
+namespace velmora {
+
+AppStyle::AppStyle() = default;
+
+int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const {
+  if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+}  // namespace velmora
